@@ -19,36 +19,27 @@ void tst_EnderecoBanco::interpreta_data()
 {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("partes");  // user|host|port|database, or what the refusal says
-    QTest::newRow("vazio: o arquivo local") << "  "
-                                            << "|||";
-    QTest::newRow("servidor e porta") << "postgresql://tecnico@servidor:5432/quorvane"
-                                      << "tecnico|servidor|5432|quorvane";
-    QTest::newRow("soquete") << "postgresql:///quorvane?host=/caminho/do/socket"
-                             << "|/caminho/do/socket|-1|quorvane";
-    QTest::newRow("nomes codificados") << "postgres://t%C3%A9cnico@[::1]/banco%20da%20qualidade"
-                                       << "técnico|::1|-1|banco da qualidade";
-    QTest::newRow("senha no endereço") << "postgresql://tecnico:segredo@servidor/quorvane"
-                                       << "~/.pgpass";
-    QTest::newRow("senha vazia") << "postgresql://tecnico:@servidor/quorvane"
-                                 << "~/.pgpass";
-    QTest::newRow("senha como parâmetro") << "postgresql://servidor/quorvane?password=segredo"
-                                          << "~/.pgpass";
-    QTest::newRow("outro esquema") << "mysql://servidor/quorvane"
-                                   << "postgresql://";
-    QTest::newRow("caminho de arquivo") << "/var/lib/quorvane/registros.db"
-                                        << "postgresql://";
-    QTest::newRow("porta fora da faixa") << "postgresql://servidor:70000/quorvane"
-                                         << "não pôde ser lido";
-    QTest::newRow("sem banco") << "postgresql://servidor"
-                               << "falta o nome do banco";
-    QTest::newRow("banco com barra") << "postgresql://servidor/a/b"
-                                     << "falta o nome do banco";
-    QTest::newRow("parâmetro desconhecido") << "postgresql://servidor/q?sslmode=disable"
-                                            << "sslmode não é conhecido";
-    QTest::newRow("servidor duas vezes") << "postgresql://servidor/q?host=/run/postgresql"
-                                         << "duas vezes";
-    QTest::newRow("soquete relativo") << "postgresql:///q?host=run/postgresql"
-                                      << "começando por /";
+    const auto linha = [](const char *nome, const char *texto, const char *partes) {
+        QTest::newRow(nome) << QString::fromUtf8(texto) << QString::fromUtf8(partes);
+    };
+    linha("vazio: o arquivo local", "  ", "|||");
+    linha(
+        "servidor e porta", "postgresql://tecnico@servidor:5432/quorvane", "tecnico|servidor|5432|quorvane");
+    linha("soquete", "postgresql:///quorvane?host=/caminho/do/socket", "|/caminho/do/socket|-1|quorvane");
+    linha("codificados", "postgres://t%C3%A9cnico@[::1]/banco%20da%20qualidade",
+        "técnico|::1|-1|banco da qualidade");
+    linha("senha no endereço", "postgresql://tecnico:segredo@servidor/quorvane", "~/.pgpass");
+    linha("senha vazia", "postgresql://tecnico:@servidor/quorvane", "~/.pgpass");
+    linha("senha como parâmetro", "postgresql://servidor/quorvane?password=segredo", "~/.pgpass");
+    linha("senha e porta ilegível", "postgresql://tecnico:segredo@servidor:70000/quorvane",
+        "não pôde ser lido");
+    linha("outro esquema", "mysql://servidor/quorvane", "postgresql://");
+    linha("caminho de arquivo", "/var/lib/quorvane/registros.db", "postgresql://");
+    linha("sem banco", "postgresql://servidor", "falta o nome do banco");
+    linha("banco com barra", "postgresql://servidor/a/b", "falta o nome do banco");
+    linha("parâmetro desconhecido", "postgresql://servidor/q?sslmode=disable", "sslmode não é conhecido");
+    linha("servidor duas vezes", "postgresql://servidor/q?host=/run/postgresql", "duas vezes");
+    linha("soquete relativo", "postgresql:///q?host=run/postgresql", "começando por /");
 }
 
 void tst_EnderecoBanco::interpreta()
